@@ -19,6 +19,8 @@ const Aide_Commande Aides[] = {
      "\n"
      "Télécharge l'enregistrement du logger et l'écrit dans FICHIER.txt, au format des\n"
      "sauvegardes de Caldrix. Un fichier existant n'est remplacé qu'avec --force.\n"
+     "Le fichier écrit est ensuite archivé ; des archives inaccessibles ne l'empêchent pas\n"
+     "d'être sauvegardé (un avertissement le dit).\n"
      "  --comment TEXTE  commentaire de l'enregistrement\n"},
     {"program",
      "Usage : caldrix-cli program [--port N|PERIPHERIQUE] [--name ID] [--period S]\n"
@@ -73,6 +75,29 @@ const Aide_Commande Aides[] = {
      "  --pasteurisation, --sterilisation, --recipe K\n"
      "                   le calcul de cuisson du rapport (par défaut celui du fichier)\n"
      "  --force          remplacer RAPPORT.pdf s'il existe\n"},
+    {"archive",
+     "Usage : caldrix-cli archive add FICHIER.txt...\n"
+     "        caldrix-cli archive list [--logger ID] [--from DATE] [--to DATE] [--text MOT]\n"
+     "                                 [--json]\n"
+     "        caldrix-cli archive export N --output FICHIER.txt [--force]\n"
+     "        caldrix-cli archive verify\n"
+     "\n"
+     "Les archives des enregistrements : Archives/caldrix.sqlite dans le dossier du\n"
+     "programme, ou le serveur PostgreSQL du site que nomme la variable CALDRIX_ARCHIVE ou\n"
+     "la ligne de Archive.ini : postgresql://UTILISATEUR[:MOT_DE_PASSE]@HOTE[:PORT]/BASE.\n"
+     "  add     archive chaque fichier, octet pour octet ; un fichier déjà archivé\n"
+     "          (mêmes octets, depuis n'importe quel poste) ne l'est pas deux fois\n"
+     "  list    du plus récent au plus ancien : numéro, logger, modèle, début, fin,\n"
+     "          mesures, min, max, commentaire, poste (séparés par des tabulations)\n"
+     "    --logger ID     ce logger seulement\n"
+     "    --from, --to    les enregistrements qui touchent cette période ; DATE au format\n"
+     "                    aaaa-mm-jj ou aaaa-mm-jjThh:mm:ss (--to aaaa-mm-jj : toute la\n"
+     "                    journée)\n"
+     "    --text MOT      commentaire contenant MOT, majuscules ou non\n"
+     "    --json          un tableau JSON\n"
+     "  export  réécrit l'enregistrement N tel qu'il a été archivé\n"
+     "  verify  vérifie que le fichier de chaque enregistrement archivé est toujours là,\n"
+     "          inchangé ; code 3 et la liste des fichiers absents ou modifiés sinon\n"},
 };
 
 const char Aide_Generale[] =
@@ -88,6 +113,7 @@ const char Aide_Generale[] =
     "  export    convertir un fichier en CSV\n"
     "  stats     statistiques d'un fichier\n"
     "  report    rapport PDF d'un fichier, à signer\n"
+    "  archive   archiver les enregistrements, les lister, les ressortir, les vérifier\n"
     "\n"
     "  --port N|PERIPHERIQUE  numéro de port COM, ou chemin du périphérique\n"
     "                         (par défaut : le port de Conf.ini)\n"
