@@ -21,7 +21,7 @@ struct Adresse_Archive {
 };
 
 // Reads "postgresql://USER[:PASSWORD]@HOST[:PORT]/BASE" (percent-encoding allowed in each
-// part). Empty, with a French message in `erreur`, when the text is not such an address.
+// field). Empty, with a French message in `erreur`, when the text is not such an address.
 std::optional<Adresse_Archive> Lecture_Adresse_Serveur(QStringView texte, QString& erreur);
 
 // The archive of this workstation: the server CALDRIX_ARCHIVE names, or else the one the first
