@@ -37,7 +37,8 @@ const Aide_Commande Aides[] = {
      "  --start         départ immédiat (now) ou planifié\n"
      "  --records       nombre de points avant arrêt\n"
      "  --sleep         mise en veille automatique\n"
-     "  --high, --low   seuils d'alarme haut et bas\n"},
+     "  --high, --low   seuils d'alarme haut et bas, de -49 à 194 (0 à 100 %Hr avec c ou\n"
+     "                  f), le bas au moins 0.1 sous le haut\n"},
     {"cook",
      "Usage : caldrix-cli cook FICHIER.txt (--pasteurisation | --sterilisation |\n"
      "                         --recipe K | --tref T --z Z --tdep T)\n"
@@ -47,12 +48,16 @@ const Aide_Commande Aides[] = {
      "  --pasteurisation  Tref 70, Z 10, Tdép 55\n"
      "  --sterilisation   Tref 121, Z 10, Tdép 100\n"
      "  --recipe K        recette K (1 à 99) de recettes.ini\n"
-     "  --tref, --z, --tdep  coefficients personnalisés\n"},
+     "  --tref, --z, --tdep  coefficients personnalisés : Z de 1 à 100 °C, Tref et Tdép de\n"
+     "                       -49 à 194 °C\n"},
     {"export",
-     "Usage : caldrix-cli export FICHIER.txt --csv [--output FICHIER.csv]\n"
+     "Usage : caldrix-cli export FICHIER.txt --csv [--output FICHIER.csv] [--force]\n"
+     "                           [--from DATE] [--to DATE]\n"
      "\n"
      "Convertit un enregistrement en CSV (UTF-8, virgules, dates ISO 8601), sur la sortie\n"
-     "standard ou dans FICHIER.csv.\n"},
+     "standard ou dans FICHIER.csv ; FICHIER.txt lui-même n'est jamais remplacé.\n"
+     "  --from, --to     les mesures de cette plage seulement, bornes comprises\n"
+     "  --force          remplacer FICHIER.csv s'il existe\n"},
     {"stats",
      "Usage : caldrix-cli stats FICHIER.txt [--from DATE --to DATE] [--high T --low T]\n"
      "                          [--delta-h KJ_PAR_MOL] [--unit C|F] [--json]\n"
@@ -60,20 +65,25 @@ const Aide_Commande Aides[] = {
      "Statistiques d'un enregistrement : nombre de mesures, début, fin, trous, minimum,\n"
      "maximum, moyenne, écart type, température cinétique moyenne (MKT), temps passé\n"
      "au-dessus du seuil haut et en dessous du seuil bas ; l'hygrométrie en plus pour un 7307.\n"
-     "  --from, --to     plage de dates, bornes comprises : aaaa-mm-jjThh:mm:ss ou aaaa-mm-jj\n"
-     "                   (une date seule donnée à --to va jusqu'à la fin de ce jour)\n"
-     "  --high, --low    seuils haut et bas (par défaut ceux de Conf.ini)\n"
-     "  --delta-h        énergie d'activation de la MKT, 83.144 kJ/mol par défaut\n"
+     "  --from, --to     plage de dates, bornes comprises ; l'une sans l'autre va jusqu'au\n"
+     "                   bout de l'enregistrement\n"
+     "  --high, --low    seuils haut et bas, de -49 à 194, le haut au-dessus du bas (par\n"
+     "                   défaut ceux de Conf.ini)\n"
+     "  --delta-h        énergie d'activation de la MKT, de 10 à 500 kJ/mol (83.144 par\n"
+     "                   défaut ; les valeurs publiées vont de 40 à 130 environ)\n"
      "  --unit C|F       unité des températures du fichier, qui ne la dit pas (°C par\n"
      "                   défaut)\n"
      "  --json           un objet JSON (UTF-8) au lieu du texte\n"},
     {"report",
      "Usage : caldrix-cli report FICHIER.txt --output RAPPORT.pdf [--high T --low T]\n"
      "          [--pasteurisation | --sterilisation | --recipe K] [--unit C|F] [--force]\n"
+     "          [--from DATE] [--to DATE] [--delta-h KJ_PAR_MOL]\n"
      "\n"
      "Rapport d'enregistrement sur une page A4 (PDF) : le logger, les courbes avec les\n"
      "seuils, les statistiques, la valeur de cuisson et un cadre de visa à signer.\n"
-     "  --high, --low    seuils haut et bas (par défaut ceux de Conf.ini)\n"
+     "  --high, --low    seuils haut et bas, comme pour stats\n"
+     "  --from, --to     la plage dessinée et comptée, comme la vue de la fenêtre\n"
+     "  --delta-h        énergie d'activation de la MKT, comme pour stats\n"
      "  --pasteurisation, --sterilisation, --recipe K\n"
      "                   le calcul de cuisson du rapport (par défaut celui du fichier)\n"
      "  --unit C|F       unité des températures du fichier (°C par défaut)\n"
@@ -83,13 +93,15 @@ const Aide_Commande Aides[] = {
      "        caldrix-cli archive list [--logger ID] [--from DATE] [--to DATE] [--text MOT]\n"
      "                                 [--json]\n"
      "        caldrix-cli archive export N --output FICHIER.txt [--force]\n"
-     "        caldrix-cli archive verify\n"
+     "        caldrix-cli archive verify [--logger ID]\n"
      "\n"
      "Les archives des enregistrements : Archives/caldrix.sqlite dans le dossier du\n"
      "programme, ou le serveur PostgreSQL du site que nomme la variable CALDRIX_ARCHIVE ou\n"
      "la ligne de Archive.ini : postgresql://UTILISATEUR[:MOT_DE_PASSE]@HOTE[:PORT]/BASE.\n"
      "  add     archive chaque fichier, octet pour octet ; un fichier déjà archivé\n"
-     "          (mêmes octets, depuis n'importe quel poste) ne l'est pas deux fois\n"
+     "          (mêmes octets, depuis n'importe quel poste) ne l'est pas deux fois ; des\n"
+     "          archives qui refusent un fichier (lecture seule, disque plein, serveur\n"
+     "          injoignable) arrêtent l'ajout : les fichiers suivants ne sont pas essayés\n"
      "  list    du plus récent au plus ancien : numéro, logger, modèle, début, fin,\n"
      "          mesures, min, max, commentaire, poste (séparés par des tabulations)\n"
      "    --logger ID     ce logger seulement\n"
@@ -102,7 +114,13 @@ const Aide_Commande Aides[] = {
      "                    °C ou °F quand elle est connue (téléchargement), null sinon\n"
      "  export  réécrit l'enregistrement N tel qu'il a été archivé\n"
      "  verify  vérifie que le fichier de chaque enregistrement archivé est toujours là,\n"
-     "          inchangé ; code 3 et la liste des fichiers absents ou modifiés sinon\n"},
+     "          inchangé, et que la copie archivée donne toujours son empreinte SHA-256\n"
+     "          (sur SQLite, la base passe aussi son contrôle d'intégrité) ; code 3 et la\n"
+     "          liste des fichiers absents ou modifiés, des copies altérées et des défauts\n"
+     "          de la base sinon\n"
+     "    --logger ID     ce logger seulement\n"
+     "Un serveur qui ne répond plus est abandonné après 30 s par échange (10 s pour se\n"
+     "connecter) ; la variable CALDRIX_ARCHIVE_DELAI (secondes) change ce délai.\n"},
 };
 
 const char Aide_Generale[] =
@@ -124,6 +142,10 @@ const char Aide_Generale[] =
     "                         (par défaut : le port de Conf.ini)\n"
     "  --help                 aide ; caldrix-cli COMMANDE --help pour une commande\n"
     "  --version              version du programme\n"
+    "\n"
+    "Une DATE s'écrit aaaa-mm-jj[Thh:mm[:ss]] ou \"jj/mm/aaaa[ hh:mm[:ss]]\" ; une date seule\n"
+    "donnée à --to va jusqu'à la fin de ce jour. Une option qu'une commande n'utilise pas\n"
+    "est refusée.\n"
     "\n"
     "Codes de sortie : 0 fait, 1 le logger ne répond pas, 2 réponse inattendue,\n"
     "3 fichier illisible ou impossible à écrire, 4 mauvais usage.\n";
