@@ -34,14 +34,13 @@ std::optional<QString> Decoder(QStringView partie) {
 
 }  // namespace
 
-std::optional<Adresse_Archive> Lecture_Adresse_Serveur(QStringView texte, QString& erreur) {
+Ou_Erreur<Adresse_Archive> Lecture_Adresse_Serveur(QStringView texte) {
     const QStringView t = texte.trimmed();
-    const auto refus = [&](const QString& raison) {
-        erreur = QStringLiteral(
-                     "Adresse des archives incorrecte : %1 (attendu : "
-                     "postgresql://UTILISATEUR[:MOT_DE_PASSE]@HOTE[:PORT]/BASE)")
-                     .arg(raison);
-        return std::nullopt;
+    const auto refus = [](const QString& raison) {
+        return Ou_Erreur<Adresse_Archive>::Echec(
+            QStringLiteral("Adresse des archives incorrecte : %1 (attendu : "
+                           "postgresql://UTILISATEUR[:MOT_DE_PASSE]@HOTE[:PORT]/BASE)")
+                .arg(raison));
     };
     QStringView reste;
     for (const QLatin1String schema :
@@ -93,12 +92,15 @@ std::optional<Adresse_Archive> Lecture_Adresse_Serveur(QStringView texte, QStrin
     return adresse;
 }
 
-std::optional<Adresse_Archive> Adresse_Configuree(QString& erreur) {
+Ou_Erreur<Adresse_Archive> Adresse_Configuree() {
+    // The source is named before what is wrong with it.
+    const auto venue_de = [](const QString& source, Ou_Erreur<Adresse_Archive> adresse) {
+        if (adresse) return adresse;
+        return Ou_Erreur<Adresse_Archive>::Echec(source + QStringLiteral(" : ") + adresse.Erreur());
+    };
     const QString variable = qEnvironmentVariable("CALDRIX_ARCHIVE").trimmed();
     if (!variable.isEmpty()) {
-        auto adresse = Lecture_Adresse_Serveur(variable, erreur);
-        if (!adresse) erreur = QStringLiteral("CALDRIX_ARCHIVE : ") + erreur;
-        return adresse;
+        return venue_de(QStringLiteral("CALDRIX_ARCHIVE"), Lecture_Adresse_Serveur(variable));
     }
     const QString reglages = Dossier_Programme::Fichier(QStringLiteral("Archive.ini"));
     QByteArray octets;
@@ -106,8 +108,8 @@ std::optional<Adresse_Archive> Adresse_Configuree(QString& erreur) {
         case Import_Export::Resultat_Lecture::Introuvable:
             break;
         case Import_Export::Resultat_Lecture::Incorrect:
-            erreur = QStringLiteral("Fichier incorrect! (%1)").arg(reglages);
-            return std::nullopt;
+            return Ou_Erreur<Adresse_Archive>::Echec(
+                QStringLiteral("Fichier incorrect! (%1)").arg(reglages));
         case Import_Export::Resultat_Lecture::Lu: {
             // Section titles and remarks may surround the address, as in the other settings
             // files: the first line that is none of them is the address.
@@ -119,9 +121,7 @@ std::optional<Adresse_Archive> Adresse_Configuree(QString& erreur) {
                     valeur.startsWith(QLatin1Char(';')) || valeur.startsWith(QLatin1Char('#'))) {
                     continue;
                 }
-                auto adresse = Lecture_Adresse_Serveur(valeur, erreur);
-                if (!adresse) erreur = QStringLiteral("Archive.ini : ") + erreur;
-                return adresse;
+                return venue_de(QStringLiteral("Archive.ini"), Lecture_Adresse_Serveur(valeur));
             }
             break;
         }

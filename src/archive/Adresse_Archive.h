@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <optional>
 
+#include "core/Ou_Erreur.h"
+
 struct Adresse_Archive {
     enum class Moteur { SQLite, PostgreSQL };
     Moteur Type = Moteur::SQLite;
@@ -21,10 +23,10 @@ struct Adresse_Archive {
 };
 
 // Reads "postgresql://USER[:PASSWORD]@HOST[:PORT]/BASE" (percent-encoding allowed in each
-// field). Empty, with a French message in `erreur`, when the text is not such an address.
-std::optional<Adresse_Archive> Lecture_Adresse_Serveur(QStringView texte, QString& erreur);
+// field); a French message when the text is not such an address.
+Ou_Erreur<Adresse_Archive> Lecture_Adresse_Serveur(QStringView texte);
 
 // The archive of this workstation: the server CALDRIX_ARCHIVE names, or else the one the first
 // value line of Archive.ini names, or else Archives/caldrix.sqlite in the program folder. A
 // malformed address is an error, never a silent fall back to the local file.
-std::optional<Adresse_Archive> Adresse_Configuree(QString& erreur);
+Ou_Erreur<Adresse_Archive> Adresse_Configuree();
